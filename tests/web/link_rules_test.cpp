@@ -99,6 +99,20 @@ TEST(LinkRules, TypedAddressesAreReadAsABrowserReadsThem)
             << typed;
 }
 
+TEST(LinkRules, AddressesAreShownWithoutTheirUserInformation)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"http://user:s3cret@127.0.0.1:8000/a.jpg", "http://127.0.0.1:8000/a.jpg"},
+        {"https://user@example.org/a%20b.jpg?x=1#top", "https://example.org/a%20b.jpg?x=1#top"},
+        {"http://:pw@example.org/a.jpg", "http://example.org/a.jpg"},
+        // Without any, the address stays exactly as it came, its encoding included.
+        {"http://127.0.0.1/a%20b.jpg?x=%41", "http://127.0.0.1/a%20b.jpg?x=%41"},
+    };
+    for (const auto &[address, shown] : cases)
+        EXPECT_EQ(web::addressShown(QString::fromUtf8(address)), QString::fromUtf8(shown))
+            << address;
+}
+
 TEST(LinkRules, PagesReachTheWebAndTheSiteFolderThePlayerAnyRegularFile)
 {
     QTemporaryDir root;
